@@ -22,7 +22,11 @@ enum class Alignment { Left, Centre };
 class Font {
  public:
   // Looks the family up through fontconfig (at 96 dpi) and opens the face it
-  // resolves to; throws PlatformError when no face can be opened.
+  // resolves to; throws PlatformError when no face can be opened, or when the
+  // only face on offer is an unrelated family or lacks the weight asked for.
+  // "Arial" is taken by Liberation Sans, "Arial Narrow" by Liberation Sans
+  // Narrow; the window's default font (no family) is Liberation Sans. Points
+  // become pixels of em: 8.25 pt -> 11 px, 9.75 pt -> 13 px.
   static Font Open(const FontSpec& spec);
 
   Font(Font&&) noexcept;

@@ -103,9 +103,12 @@ TEST_P(OutcomeTest, ActivarAppliesTheItem) {
     return;
   }
   EXPECT_EQ(Query(database, c.record), c.after);
-  if (Query(database, "SELECT count(*) FROM sqlite_schema WHERE name = 'EditLog'") == "1\n")
+  if (Query(database, "SELECT count(*) FROM sqlite_schema WHERE name = 'EditLog'") == "1\n") {
     EXPECT_EQ(Query(database, "SELECT count(*) FROM EditLog"), std::to_string(c.saves) + "\n");
-  if (std::string(c.before) == c.after) EXPECT_EQ(testing::Dump(database), others_before) << "nothing written";
+  }
+  if (std::string(c.before) == c.after) {
+    EXPECT_EQ(testing::Dump(database), others_before) << "nothing written";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeTest, ::testing::ValuesIn(kOutcomes),
