@@ -13,7 +13,7 @@ namespace brelmo::pack {
 namespace {
 
 using platform::Alignment;
-using platform::FontSpec;
+using platform::FontRequest;
 using platform::RectFromTwips;
 using resources::LayoutPicture;
 

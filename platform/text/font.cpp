@@ -41,17 +41,17 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 struct Font::Impl {
   // Declared first so the libraries outlive the face opened with them.
   std::shared_ptr<const text::FontLibrary> library;
-  FontSpec spec;
+  FontRequest request;
   text::FaceMatch face;
   std::unique_ptr<TTF_Font, TtfFontDeleter> font;
 };
 
-Font Font::Open(const FontSpec& spec) {
+Font Font::Open(const FontRequest& request) {
   auto impl = std::make_unique<Impl>();
   impl->library = text::FontLibrary::Acquire();
-  impl->spec = spec;
-  const int em = EmPixels(spec.points);
-  impl->face = text::MatchFace(spec.family.empty() ? kDefaultFamily : spec.family, spec.bold);
+  impl->request = request;
+  const int em = EmPixels(request.points);
+  impl->face = text::MatchFace(request.family.empty() ? kDefaultFamily : request.family, request.bold);
   impl->font.reset(TTF_OpenFontIndex(impl->face.file.c_str(), em, impl->face.index));
   if (!impl->font) throw PlatformError("cannot open font file " + impl->face.file + ": " + TTF_GetError());
   return Font(std::move(impl));
@@ -62,7 +62,7 @@ Font::Font(Font&&) noexcept = default;
 Font& Font::operator=(Font&&) noexcept = default;
 Font::~Font() = default;
 
-const FontSpec& Font::spec() const { return impl_->spec; }
+const FontRequest& Font::request() const { return impl_->request; }
 const std::string& Font::file() const { return impl_->face.file; }
 const std::string& Font::resolved_family() const { return impl_->face.family; }
 int Font::line_height() const { return TTF_FontLineSkip(impl_->font.get()); }

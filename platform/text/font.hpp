@@ -10,11 +10,11 @@
 
 namespace brelmo::platform {
 
-struct FontSpec {
+struct FontRequest {
   std::string family;  // empty: the window's default font
   double points = 8.25;
   bool bold = false;
-  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend bool operator==(const FontRequest&, const FontRequest&) = default;
 };
 
 enum class Alignment { Left, Centre };
@@ -27,13 +27,13 @@ class Font {
   // "Arial" is taken by Liberation Sans, "Arial Narrow" by Liberation Sans
   // Narrow; the window's default font (no family) is Liberation Sans. Points
   // become pixels of em: 8.25 pt -> 11 px, 9.75 pt -> 13 px.
-  static Font Open(const FontSpec& spec);
+  static Font Open(const FontRequest& request);
 
   Font(Font&&) noexcept;
   Font& operator=(Font&&) noexcept;
   ~Font();
 
-  const FontSpec& spec() const;
+  const FontRequest& request() const;
   // The file fontconfig chose and the family it names, to check a substitution.
   const std::string& file() const;
   const std::string& resolved_family() const;

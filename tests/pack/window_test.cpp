@@ -83,7 +83,7 @@ struct LabelCase {
   const char* caption;
   std::uint32_t colour;
   bool visible;
-  platform::FontSpec font;
+  platform::FontRequest font;
 };
 
 TEST_F(WindowTest, LabelsAsLaidOut) {
@@ -106,7 +106,7 @@ TEST_F(WindowTest, LabelsAsLaidOut) {
     EXPECT_EQ(label->caption(), c.caption);
     EXPECT_EQ(label->fore_colour(), c.colour);
     EXPECT_EQ(label->visible(), c.visible);
-    EXPECT_EQ(label->font().spec(), c.font);
+    EXPECT_EQ(label->font().request(), c.font);
   }
   EXPECT_EQ(w.Numero.alignment(), platform::Alignment::Left);
   EXPECT_EQ(w.SAIR.alignment(), platform::Alignment::Centre);

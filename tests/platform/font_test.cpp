@@ -49,7 +49,7 @@ Picture Drawn(const Font& font, const std::string& text, Rect box, Alignment ali
 
 struct FaceCase {
   const char* name;
-  FontSpec spec;
+  FontRequest request;
   const char* family;
   const char* file;
 };
@@ -59,10 +59,10 @@ void PrintTo(const FaceCase& c, std::ostream* os) { *os << c.name; }
 class FaceResolution : public ::testing::TestWithParam<FaceCase> {};
 
 TEST_P(FaceResolution, FamilyResolvesToItsMetricCompatibleFace) {
-  const Font font = Font::Open(GetParam().spec);
+  const Font font = Font::Open(GetParam().request);
   EXPECT_EQ(font.resolved_family(), GetParam().family);
   EXPECT_EQ(std::filesystem::path(font.file()).filename(), GetParam().file);
-  EXPECT_EQ(font.spec(), GetParam().spec);
+  EXPECT_EQ(font.request(), GetParam().request);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,7 +87,7 @@ TEST(FaceResolutionFailure, SizeWithoutPixelsIsRefused) {
 
 struct SizeCase {
   const char* name;
-  FontSpec spec;
+  FontRequest request;
   int label_height;  // the smallest label the layout gives this font
   int cap_height;    // rows of ink of "H": 8 for an 11 px em, 9 for 13 px
 };
@@ -96,7 +96,7 @@ void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 class FontSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(FontSize, PointsAt96DpiAndLinesFitTheLabels) {
-  const Font font = Font::Open(GetParam().spec);
+  const Font font = Font::Open(GetParam().request);
   EXPECT_LE(font.line_height(), GetParam().label_height);
   const auto ink = FindInk(Drawn(font, "H", {10, 10, 100, 40}, Alignment::Left));
   ASSERT_TRUE(ink);
