@@ -1,7 +1,7 @@
 // Sphere tracing of the capsule's distance field. The camera stands at a fixed
-// distance; the outline is first measured on a fine grid of rays, then the
-// focal length and image centre are chosen from it, so every pose fills the
-// same box whatever its shape on screen.
+// distance; the outline is first measured with rays, then the focal length and
+// image centre are chosen from it, so every pose fills the same box whatever
+// its shape on screen.
 #include "resources/generator/capsule_render.hpp"
 
 #include <algorithm>
@@ -16,10 +16,10 @@ namespace brelmo::generator {
 namespace {
 
 constexpr double kCameraDistance = 14.0;
-constexpr int kSamplesAcross = 4;  // per pixel side: up to 16 samples a pixel
+constexpr int kSamplesAcross = 4;       // per pixel side: up to 16 samples a pixel
 constexpr double kSmoothSpread = 0.03;  // four samples closer than this are enough
-constexpr int kCoarseGrid = 100;  // rays per side when first finding the outline
-constexpr int kFineSteps = 8;     // then each edge to an eighth of that
+constexpr int kCoarseGrid = 100;        // rays per side when first finding the outline
+constexpr int kFineSteps = 8;           // then each edge to an eighth of that
 constexpr double kSurfaceEpsilon = 1e-4;
 constexpr int kMaxSteps = 300;
 
@@ -65,8 +65,7 @@ Vec3 SquareTo(Vec3 axis) {
 
 CapsuleSurface SurfaceAt(const Hit& hit, Vec3 axis) {
   constexpr double h = 1e-5;
-  const double d_radial =
-      CapsuleDistance(hit.radial + h, hit.along) - CapsuleDistance(hit.radial - h, hit.along);
+  const double d_radial = CapsuleDistance(hit.radial + h, hit.along) - CapsuleDistance(hit.radial - h, hit.along);
   const double d_along = CapsuleDistance(hit.radial, hit.along + h) - CapsuleDistance(hit.radial, hit.along - h);
   const CapsuleFinish finish = CapsuleFinishAt(hit.radial, hit.along);
   if (hit.radial < 1e-9) return {finish, axis * (d_along < 0 ? -1.0 : 1.0), SquareTo(axis)};
@@ -85,8 +84,8 @@ struct Extent {
 // within one grid step, then a fine search of the band one step beyond each
 // edge pins the edge down.
 Extent MeasureOutline(Vec3 axis) {
-  const double reach = kCapsuleBoundingRadius / std::sqrt(kCameraDistance * kCameraDistance -
-                                                          kCapsuleBoundingRadius * kCapsuleBoundingRadius);
+  const double reach = kCapsuleBoundingRadius /
+                       std::sqrt(kCameraDistance * kCameraDistance - kCapsuleBoundingRadius * kCapsuleBoundingRadius);
   const double step = 2.0 * reach / kCoarseGrid;
   const auto hits = [&](double u, double v) { return Trace(RayThrough(u, v), axis).has_value(); };
 
@@ -135,11 +134,11 @@ RgbImage RenderCapsule(Vec3 axis, const CapsuleFrame& frame, Rgb background) {
   axis = Normalised(axis);
 
   const Extent e = MeasureOutline(axis);
-  const double across = e.u_high - e.u_low, high = e.v_high - e.v_low;
-  const double least = std::max(frame.least_width / across, frame.least_height / high);
-  const double most = std::min(frame.most_width / across, frame.most_height / high);
+  const double across = e.u_high - e.u_low, tall = e.v_high - e.v_low;
+  const double least = std::max(frame.least_width / across, frame.least_height / tall);
+  const double most = std::min(frame.most_width / across, frame.most_height / tall);
   if (!(least <= most)) throw std::invalid_argument("capsule outline does not fit its frame in this pose");
-  const double focal = std::clamp(std::min(frame.fit_width / across, frame.fit_height / high), least, most);
+  const double focal = std::clamp(std::min(frame.fit_width / across, frame.fit_height / tall), least, most);
   // Pixel (x, y) covers [x, x + 1) x [y, y + 1); the outline's middle lands on
   // the middle of pixel (centre_x, centre_y).
   const double origin_x = frame.centre_x + 0.5 - focal * 0.5 * (e.u_low + e.u_high);

@@ -8,8 +8,8 @@
 namespace brelmo::generator {
 
 struct CapsuleFrame {
-  int width = 0, height = 0;              // of the picture
-  double centre_x = 0, centre_y = 0;      // pixel on which the outline is centred
+  int width = 0, height = 0;                 // of the picture
+  double centre_x = 0, centre_y = 0;         // pixel on which the outline is centred
   double fit_width = 0, fit_height = 0;      // the outline is scaled to fit inside this box,
   double least_width = 0, least_height = 0;  // but grown to at least this,
   double most_width = 0, most_height = 0;    // and never beyond this

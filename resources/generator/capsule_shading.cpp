@@ -74,12 +74,18 @@ Vec3 ShadeCapsule(const CapsuleSurface& surface, Vec3 to_viewer, Vec3 axis) {
   const double glow = Smoothstep(0.50, 0.68, facing);
   const double square = Smoothstep(0.94, 0.995, facing);
   switch (surface.finish) {
-    case CapsuleFinish::Gold: return Metal(kGold, normal, to_viewer, 0.55);
-    case CapsuleFinish::Bronze: return Metal(kBronze, normal, to_viewer, 0.40);
-    case CapsuleFinish::Groove: return Metal({0.05, 0.04, 0.035}, normal, to_viewer, 0.06);
-    case CapsuleFinish::Collar: return Glowing(kPaleViolet, normal, to_viewer, 0.22);
-    case CapsuleFinish::Disc: return Glowing(kBrightBlue, normal, to_viewer, 0.80);
-    case CapsuleFinish::ClosedRim: return Glowing(kPaleViolet, normal, to_viewer, 0.60);
+    case CapsuleFinish::Gold:
+      return Metal(kGold, normal, to_viewer, 0.55);
+    case CapsuleFinish::Bronze:
+      return Metal(kBronze, normal, to_viewer, 0.40);
+    case CapsuleFinish::Groove:
+      return Metal({0.05, 0.04, 0.035}, normal, to_viewer, 0.06);
+    case CapsuleFinish::Collar:
+      return Glowing(kPaleViolet, normal, to_viewer, 0.22);
+    case CapsuleFinish::Disc:
+      return Glowing(kBrightBlue, normal, to_viewer, 0.80);
+    case CapsuleFinish::ClosedRim:
+      return Glowing(kPaleViolet, normal, to_viewer, 0.60);
     case CapsuleFinish::OpenRim: {
       // The rim is gilt on the side toward the light, steel-blue away from it;
       // the gilding mirrors its surround in gold.
@@ -88,8 +94,7 @@ Vec3 ShadeCapsule(const CapsuleSurface& surface, Vec3 to_viewer, Vec3 axis) {
       const Vec3 gold = kGold * (0.22 + 0.6 * l.diffuse) + l.mirrored * kGold * 0.55 + kKeyLight * (0.9 * l.specular);
       return Mix(Metal(kRimSteel, normal, to_viewer, 0.75), gold, gilt);
     }
-    case CapsuleFinish::HollowWall:
-    {
+    case CapsuleFinish::HollowWall: {
       // Seen almost edge-on the inside passes for the gold of the lip; turned
       // further it falls into shadow until the glow shows.
       const double lip = 1.0 - Smoothstep(0.30, 0.45, facing);

@@ -18,7 +18,7 @@ constexpr double kGrooveRadius = 0.055;
 constexpr double kCornerRounding = 0.08;
 constexpr double kRimCentreAlong = 1.06;  // the rim rolls round a circle centred here
 constexpr double kRimCentreRadial = 0.79;
-constexpr double kRimThickness = 0.21;       // radius of that circle
+constexpr double kRimThickness = 0.21;                              // radius of that circle
 constexpr double kHollowRadius = kRimCentreRadial - kRimThickness;  // 0.58
 constexpr double kHollowFloor = 0.45;
 constexpr double kCollarLow = 0.62, kCollarHigh = 0.83, kCollarRadius = 1.05;
@@ -29,8 +29,7 @@ double Hypot(double x, double y) { return std::sqrt(x * x + y * y); }
 
 // Box of half sizes (half_radial, half_along) centred on the axis at `centre`,
 // its corners rounded by `rounding`.
-double RoundedBox(double radial, double along, double centre, double half_radial, double half_along,
-                  double rounding) {
+double RoundedBox(double radial, double along, double centre, double half_radial, double half_along, double rounding) {
   const double qx = std::fabs(radial) - (half_radial - rounding);
   const double qy = std::fabs(along - centre) - (half_along - rounding);
   const double outside = Hypot(std::max(qx, 0.0), std::max(qy, 0.0));

@@ -3,8 +3,8 @@
 // (cells 7 and 8), and cell 8 leads straight back into cell 0.
 #include "resources/generator/sprite_sheet.hpp"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "resources/generator/capsule_render.hpp"
@@ -33,7 +33,8 @@ constexpr std::array<Pose, kColumns * kRows> kPoses{{
     {40.0, 0.90},    // 5: the open end almost square to the viewer
     {40.0, 1.00},    // 6: straight into the open end
     {155.0, 0.55},   // 7: swung to the left, the open end facing left and out
-    {187.0, -0.17},  // 8: side view, the closed end's disc just turning into view
+    {187.0, -0.17},  // 8: side view, the closed end's disc just turning into view;
+                     //    tipped 7 degrees, or the outline is too long for its height
 }};
 
 Vec3 AxisOf(const Pose& pose) {
@@ -44,6 +45,8 @@ Vec3 AxisOf(const Pose& pose) {
 
 // The outline's box: 70 to 82 pixels across and 65 to 82 high, centred near
 // (99, 68) of the cell, where the cell's middle falls on the window's circle.
+// The sizes below are of the traced outline; its anti-aliased fringe adds up
+// to a pixel, hence the margin below the upper limits.
 constexpr CapsuleFrame kFrame{
     .width = kCellWidth,
     .height = kCellHeight,

@@ -31,12 +31,9 @@ constexpr std::array kStrikes{
 };
 
 constexpr std::array kModes{
-    Mode{160.0, 22.0, 0.55},    // the thump of the housing
-    Mode{820.0, 85.0, 0.70},
-    Mode{1900.0, 170.0, 1.00},  // the main "tick"
-    Mode{3350.0, 300.0, 0.75},
-    Mode{5400.0, 620.0, 0.50},
-    Mode{7700.0, 1300.0, 0.30},
+    Mode{160.0, 22.0, 0.55},                               // the thump of the housing
+    Mode{820.0, 85.0, 0.70},   Mode{1900.0, 170.0, 1.00},  // the main "tick"
+    Mode{3350.0, 300.0, 0.75}, Mode{5400.0, 620.0, 0.50}, Mode{7700.0, 1300.0, 0.30},
 };
 
 }  // namespace

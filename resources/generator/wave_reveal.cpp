@@ -12,9 +12,9 @@
 namespace brelmo::generator {
 namespace {
 
-constexpr double kGlideStart = 196.0;   // G3
-constexpr double kGlideOctaves = 2.0;   // up to G5
-constexpr double kGlideSeconds = 2.35;  // the chord lands here
+constexpr double kGlideStart = 196.0;     // G3
+constexpr double kGlideOctaves = 2.0;     // up to G5
+constexpr double kGlideSeconds = 2.35;    // the chord lands here
 constexpr double kTopFrequency = 7500.0;  // partials fade out below the 11,025 Hz limit
 
 // Sawtooth-like voice built from partials, each fading out before it could

@@ -39,16 +39,14 @@ constexpr std::array kRevealTexts{
 }  // namespace
 
 std::vector<std::uint8_t> MakeClickWave() {
-  const std::vector<std::int16_t> samples =
-      ToPcm16(SynthesiseClick(kClickSamples, kClickRate), kClickPeakDbfs);
+  const std::vector<std::int16_t> samples = ToPcm16(SynthesiseClick(kClickSamples, kClickRate), kClickPeakDbfs);
   std::vector<std::uint8_t> bytes = BuildWaveFile(samples, kClickRate, kClickRiffLength, kClickTexts);
   bytes.insert(bytes.end(), kClickTrailingZeros, std::uint8_t{0});
   return bytes;
 }
 
 std::vector<std::uint8_t> MakeRevealWave() {
-  const std::vector<std::int16_t> samples =
-      ToPcm16(SynthesiseReveal(kRevealSamples, kRevealRate), kRevealPeakDbfs);
+  const std::vector<std::int16_t> samples = ToPcm16(SynthesiseReveal(kRevealSamples, kRevealRate), kRevealPeakDbfs);
   return BuildWaveFile(samples, kRevealRate, kRevealLength, kRevealTexts);
 }
 

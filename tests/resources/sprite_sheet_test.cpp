@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "resources/resources.hpp"
@@ -25,9 +24,7 @@ const RgbImage& Sheet() {
   return sheet;
 }
 
-Rgb CellPixel(int cell, int x, int y) {
-  return Sheet().at(kCellWidth * (cell % 3) + x, kCellHeight * (cell / 3) + y);
-}
+Rgb CellPixel(int cell, int x, int y) { return Sheet().at(kCellWidth * (cell % 3) + x, kCellHeight * (cell / 3) + y); }
 
 struct Outline {
   int left = kCellWidth, top = kCellHeight, right = -1, bottom = -1;
@@ -59,16 +56,14 @@ bool OrangeGlow(Rgb c) { return c.r >= 190 && c.g >= 0.35 * c.r && c.g <= 0.68 *
 bool DarkBrown(Rgb c) {
   return c.r >= 35 && c.r <= 110 && c.r > c.g && c.g > c.b && c.g <= 0.6 * c.r && c.b <= 0.35 * c.r;
 }
-bool PaleViolet(Rgb c) {
-  return c.b >= 150 && c.r >= 120 && c.r >= 0.7 * c.b && c.g <= 0.92 * c.r && c.b > c.g + 15;
-}
+bool PaleViolet(Rgb c) { return c.b >= 150 && c.r >= 120 && c.r >= 0.7 * c.b && c.g <= 0.92 * c.r && c.b > c.g + 15; }
 
 struct Patch {
   int count = 0;
   double mean_x = 0, mean_y = 0;
 };
 
-Patch Find(int cell, const std::function<bool(Rgb)>& colour) {
+Patch Find(int cell, bool (*colour)(Rgb)) {
   Patch p;
   for (int y = 0; y < kCellHeight; ++y) {
     for (int x = 0; x < kCellWidth; ++x) {
@@ -96,39 +91,41 @@ TEST(SpriteSheet, ComesOutTheSameOnEveryRun) {
   EXPECT_TRUE(again.pixels == Sheet().pixels);
 }
 
-class SpriteCell : public ::testing::TestWithParam<int> {};
+// Every cell is checked in one test: the sheet is drawn once a test program,
+// and each test runs as a program of its own.
 
-TEST_P(SpriteCell, CornersShowThePlainBackground) {
-  const int cell = GetParam();
+TEST(SpriteSheet, CornersOfEveryCellShowThePlainBackground) {
   constexpr int kSquare = 14;
-  for (const int corner_x : {kEdgeMargin, kCellWidth - kEdgeMargin - kSquare}) {
-    for (const int corner_y : {kEdgeMargin, kCellHeight - kEdgeMargin - kSquare}) {
-      for (int y = corner_y; y < corner_y + kSquare; ++y) {
-        for (int x = corner_x; x < corner_x + kSquare; ++x) {
-          const Rgb c = CellPixel(cell, x, y);
-          ASSERT_TRUE(std::abs(c.r - 10) <= 3 && std::abs(c.g - 10) <= 3 && std::abs(c.b - 10) <= 3)
-              << "cell " << cell << " at (" << x << ", " << y << ") is " << int{c.r} << "," << int{c.g} << ","
-              << int{c.b};
+  for (int cell = 0; cell < kCells; ++cell) {
+    for (const int corner_x : {kEdgeMargin, kCellWidth - kEdgeMargin - kSquare}) {
+      for (const int corner_y : {kEdgeMargin, kCellHeight - kEdgeMargin - kSquare}) {
+        for (int y = corner_y; y < corner_y + kSquare; ++y) {
+          for (int x = corner_x; x < corner_x + kSquare; ++x) {
+            const Rgb c = CellPixel(cell, x, y);
+            ASSERT_TRUE(std::abs(c.r - 10) <= 3 && std::abs(c.g - 10) <= 3 && std::abs(c.b - 10) <= 3)
+                << "cell " << cell << " at (" << x << ", " << y << ") is " << int{c.r} << "," << int{c.g} << ","
+                << int{c.b};
+          }
         }
       }
     }
   }
 }
 
-TEST_P(SpriteCell, OutlineFillsItsBoxAtTheCircleCentre) {
-  const Outline o = OutlineOf(GetParam());
-  EXPECT_GE(o.Width(), 70);
-  EXPECT_LE(o.Width(), 82);
-  EXPECT_GE(o.Height(), 65);
-  EXPECT_LE(o.Height(), 82);
-  EXPECT_NEAR(o.CentreX(), 99.0, 8.0);
-  EXPECT_NEAR(o.CentreY(), 68.0, 8.0);
-  // A solid body, not a few stray pixels spanning the box.
-  EXPECT_GE(o.filled, 0.55 * o.Width() * o.Height());
+TEST(SpriteSheet, EveryOutlineFillsItsBoxAtTheCircleCentre) {
+  for (int cell = 0; cell < kCells; ++cell) {
+    SCOPED_TRACE("cell " + std::to_string(cell));
+    const Outline o = OutlineOf(cell);
+    EXPECT_GE(o.Width(), 70);
+    EXPECT_LE(o.Width(), 82);
+    EXPECT_GE(o.Height(), 65);
+    EXPECT_LE(o.Height(), 82);
+    EXPECT_NEAR(o.CentreX(), 99.0, 8.0);
+    EXPECT_NEAR(o.CentreY(), 68.0, 8.0);
+    // A solid body, not a few stray pixels spanning the box.
+    EXPECT_GE(o.filled, 0.55 * o.Width() * o.Height());
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(EveryCell, SpriteCell, ::testing::Range(0, kCells),
-                         [](const auto& info) { return "Cell" + std::to_string(info.param); });
 
 TEST(SpriteSheet, EveryPoseDiffersFromEveryOther) {
   for (int a = 0; a < kCells; ++a) {
@@ -158,32 +155,30 @@ struct ColourCase {
   Range blue_disc, orange_hollow, brown_floor;
 };
 
-class SpriteColours : public ::testing::TestWithParam<ColourCase> {};
+constexpr ColourCase kColourCases[] = {
+    {0, kPlenty, kNone, kNone},    // the disc turned toward the viewer
+    {1, kPlenty, kNone, kNone},    // the disc still in view
+    {2, {40, 300}, kNone, kNone},  // only a thin crescent of it
+    {3, kNone, kNone, kNone},      // both ends edge-on or turned away
+    {4, kNone, kPlenty, kNone},    // the glowing hollow
+    {5, kNone, kPlenty, kNone},    // the hollow almost square on
+    {6, kNone, kNone, kPlenty},    // straight in: the dark floor
+    {7, kNone, kNone, kNone},      // the hollow at a slant, dark
+    {8, kSome, kNone, kNone},      // the disc just turning into view
+};
 
-TEST_P(SpriteColours, ShowOnlyTheEndsThatFaceTheViewer) {
-  const ColourCase& c = GetParam();
-  const auto check = [&](const char* what, const std::function<bool(Rgb)>& colour, Range expected) {
-    const int count = Find(c.cell, colour).count;
-    EXPECT_GE(count, expected.least) << what << " in cell " << c.cell;
-    EXPECT_LE(count, expected.most) << what << " in cell " << c.cell;
-  };
-  check("blue disc", BrightBlue, c.blue_disc);
-  check("orange hollow", OrangeGlow, c.orange_hollow);
-  check("dark brown floor", DarkBrown, c.brown_floor);
+TEST(SpriteSheet, EachPoseShowsOnlyTheEndsThatFaceTheViewer) {
+  for (const ColourCase& c : kColourCases) {
+    const auto check = [&](const char* what, bool (*colour)(Rgb), Range expected) {
+      const int count = Find(c.cell, colour).count;
+      EXPECT_GE(count, expected.least) << what << " in cell " << c.cell;
+      EXPECT_LE(count, expected.most) << what << " in cell " << c.cell;
+    };
+    check("blue disc", BrightBlue, c.blue_disc);
+    check("orange hollow", OrangeGlow, c.orange_hollow);
+    check("dark brown floor", DarkBrown, c.brown_floor);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryPose, SpriteColours,
-    ::testing::Values(ColourCase{0, kPlenty, kNone, kNone},  // the disc turned toward the viewer
-                      ColourCase{1, kPlenty, kNone, kNone},  // the disc still in view
-                      ColourCase{2, {40, 300}, kNone, kNone},  // only a thin crescent of it
-                      ColourCase{3, kNone, kNone, kNone},    // both ends edge-on or away
-                      ColourCase{4, kNone, kPlenty, kNone},  // the glowing hollow
-                      ColourCase{5, kNone, kPlenty, kNone},
-                      ColourCase{6, kNone, kNone, kPlenty},  // straight in: the dark floor
-                      ColourCase{7, kNone, kNone, kNone},    // the hollow at a slant, dark
-                      ColourCase{8, kSome, kNone, kNone}),   // the disc just turning into view
-    [](const auto& info) { return "Cell" + std::to_string(info.param.cell); });
 
 // Where a telling colour lies against the outline's centre: -1 left or above,
 // +1 right or below, 0 either.
@@ -194,33 +189,35 @@ struct PlaceCase {
   int side_x, side_y;
 };
 
-class SpritePlaces : public ::testing::TestWithParam<PlaceCase> {};
+const PlaceCase kPlaceCases[] = {
+    {"closed end's disc, lower left", 0, BrightBlue, -1, +1},
+    {"closed end's disc, lower left", 1, BrightBlue, -1, +1},
+    {"closed end's crescent, at the bottom", 2, BrightBlue, 0, +1},
+    {"closed end's violet glow, lower left", 3, PaleViolet, -1, +1},
+    {"open end's hollow, upper right", 4, OrangeGlow, +1, -1},
+    {"open end's hollow, upper right", 5, OrangeGlow, +1, -1},
+    {"closed end's violet rim, right: swung left", 7, PaleViolet, +1, 0},
+    {"closed end's disc, right", 8, BrightBlue, +1, 0},
+};
 
-TEST_P(SpritePlaces, PutEachEndWhereItsPoseHasIt) {
-  const PlaceCase& c = GetParam();
-  const Outline o = OutlineOf(c.cell);
-  const Patch p = Find(c.cell, c.colour);
-  ASSERT_GT(p.count, 0) << c.what << " missing from cell " << c.cell;
+TEST(SpriteSheet, EachPosePutsItsEndsWhereThePoseHasThem) {
   constexpr double kOffCentre = 4.0;
-  if (c.side_x != 0) {
-    EXPECT_GT(c.side_x * (p.mean_x - o.CentreX()), kOffCentre) << c.what << " across";
-  }
-  if (c.side_y != 0) {
-    EXPECT_GT(c.side_y * (p.mean_y - o.CentreY()), kOffCentre) << c.what << " up or down";
+  for (const PlaceCase& c : kPlaceCases) {
+    SCOPED_TRACE("cell " + std::to_string(c.cell) + ": " + c.what);
+    const Outline o = OutlineOf(c.cell);
+    const Patch p = Find(c.cell, c.colour);
+    if (p.count == 0) {
+      ADD_FAILURE() << "missing";
+      continue;
+    }
+    if (c.side_x != 0) {
+      EXPECT_GT(c.side_x * (p.mean_x - o.CentreX()), kOffCentre) << "across";
+    }
+    if (c.side_y != 0) {
+      EXPECT_GT(c.side_y * (p.mean_y - o.CentreY()), kOffCentre) << "up or down";
+    }
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Poses, SpritePlaces,
-    ::testing::Values(PlaceCase{"closed end's disc", 0, BrightBlue, -1, +1},   // lower left
-                      PlaceCase{"closed end's disc", 1, BrightBlue, -1, +1},
-                      PlaceCase{"closed end's crescent", 2, BrightBlue, 0, +1},  // at the bottom
-                      PlaceCase{"closed end's violet glow", 3, PaleViolet, -1, +1},
-                      PlaceCase{"open end's hollow", 4, OrangeGlow, +1, -1},  // upper right
-                      PlaceCase{"open end's hollow", 5, OrangeGlow, +1, -1},
-                      PlaceCase{"closed end's violet rim", 7, PaleViolet, +1, 0},  // swung left: closed end right
-                      PlaceCase{"closed end's disc", 8, BrightBlue, +1, 0}),
-    [](const auto& info) { return "Cell" + std::to_string(info.param.cell); });
 
 TEST(SpriteSheet, StraightIntoTheOpenEndShowsADarkFloorInAGoldAndSteelRim) {
   constexpr int kCell = 6;

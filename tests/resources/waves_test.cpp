@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ struct SoundCase {
   std::size_t riff_length;  // the rest of the resource is zero bytes
   std::uint32_t sample_rate;
   std::size_t samples;
+
+  friend void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const SoundCase kSounds[] = {
@@ -160,15 +163,15 @@ TEST_P(Sound, StartsAndEndsAtRestWithoutAPop) {
 
 TEST_P(Sound, IsReadBySdl) {
   const Bytes& b = Wave();
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   SDL_RWops* rw = SDL_RWFromConstMem(b.data(), static_cast<int>(b.size()));
   ASSERT_NE(rw, nullptr) << SDL_GetError();
-  ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length), nullptr) << SDL_GetError();
-  EXPECT_EQ(spec.freq, static_cast<int>(GetParam().sample_rate));
-  EXPECT_EQ(spec.format, AUDIO_S16LSB);
-  EXPECT_EQ(spec.channels, 1);
+  ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length), nullptr) << SDL_GetError();
+  EXPECT_EQ(format.freq, static_cast<int>(GetParam().sample_rate));
+  EXPECT_EQ(format.format, AUDIO_S16LSB);
+  EXPECT_EQ(format.channels, 1);
   EXPECT_EQ(length, 2 * GetParam().samples);
   EXPECT_EQ(std::equal(buffer, buffer + length, b.begin() + 44), true);
   SDL_FreeWAV(buffer);
