@@ -70,7 +70,9 @@ class RecordSet {
   virtual bool NoMatchFlag() const = 0;
 
   // Starts an edit of the current record and takes the file's write lock at
-  // once, so that a file held by another program fails here, promptly.
+  // once, so that a file held by another program fails here, promptly (after
+  // about 200 ms), and a read-only file fails here too. An edit still pending
+  // is abandoned first.
   virtual void BeginEdit() = 0;
 
   // Assigns a field (any case) of the record under edit. A field the table

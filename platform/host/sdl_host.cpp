@@ -35,6 +35,16 @@ SurfacePtr BorrowSurface(const Picture& picture) {
   return s;
 }
 
+// When the pointer leaves the window SDL reports one last motion, clamped to
+// the window's edge, just ahead of the leave event. The pointer was never
+// there: a red label must stay red.
+bool IsLeavingMotion(const SDL_Event& motion) {
+  if ((motion.motion.state & SDL_BUTTON_LMASK) != 0) return false;
+  SDL_Event next;
+  return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+         next.type == SDL_WINDOWEVENT && next.window.event == SDL_WINDOWEVENT_LEAVE;
+}
+
 // A fixed tool window: only a close box, no minimise or maximise. SDL has no
 // call for it; most X window managers read the Motif hints.
 void SetToolWindowDecorations(SDL_Window* window) {
@@ -76,7 +86,7 @@ struct SdlHost::Impl {
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) form->Invalidate(form->client_rect());
         break;
       case SDL_MOUSEMOTION:
-        form->MouseMove({e.motion.x, e.motion.y});
+        if (!IsLeavingMotion(e)) form->MouseMove({e.motion.x, e.motion.y});
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) form->MouseDown({e.button.x, e.button.y});
