@@ -20,7 +20,7 @@ using testing::PendingEvent;
 using platform::Point;
 namespace spots = testing::spots;
 
-constexpr int kSequences = 1500;
+constexpr int kSequences = 2000;
 constexpr int kEventsPerSequence = 40;
 
 class RandomPlay {
