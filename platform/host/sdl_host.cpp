@@ -165,6 +165,14 @@ SdlHost::SdlHost() : impl_(std::make_unique<Impl>()) {
   // The click that focuses the window counts, as on Windows.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+  // Without a display SDL falls back to a window nobody sees, and the pack
+  // would wait for ever; only a driver asked for by name may be such a one.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool invisible = driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  if (invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw PlatformError("no display to show the window on (is DISPLAY set?)");
+  }
 }
 
 SdlHost::~SdlHost() {
