@@ -14,6 +14,7 @@
 #include "tests/e2e/support/running_program.hpp"
 #include "tests/e2e/support/xvfb_server.hpp"
 #include "tests/support/temp_folder.hpp"
+#include "tests/support/window_spots.hpp"
 
 namespace brelmo::e2e {
 
@@ -49,15 +50,6 @@ class PackWindowTest : public ::testing::Test {
 
 }  // namespace brelmo::e2e
 
-namespace brelmo::e2e::places {
-// Where a player points, in client pixels.
-inline constexpr platform::Point kPackage{89, 188};
-inline constexpr platform::Point kCircle{86, 73};
-inline constexpr platform::Point kSair{440, 326};
-inline constexpr platform::Point kBare{240, 20};
-inline constexpr platform::Point kStatus{372, 94};
-inline constexpr platform::Point kHospitalCaption{41, 302};
-inline constexpr platform::Point kCaixa2{138, 323};
-inline constexpr platform::Point kCircleRim{89, 132};   // on the circle, off the drop target
-inline constexpr platform::Point kRightOfWindow{560, 200};
-}  // namespace brelmo::e2e::places
+namespace brelmo::e2e {
+namespace places = brelmo::testing::spots;
+}  // namespace brelmo::e2e

@@ -14,19 +14,10 @@
 #include "platform/geometry.hpp"
 #include "platform/picture/picture.hpp"
 #include "tests/support/recording_sound.hpp"
+#include "tests/support/window_spots.hpp"
 
 namespace brelmo::testing {
 
-// Where a person would point at the window's parts, in client pixels.
-namespace spots {
-inline constexpr platform::Point kPackage{89, 188};
-inline constexpr platform::Point kCircle{86, 73};
-inline constexpr platform::Point kActivar{384, 190};
-inline constexpr platform::Point kSair{440, 326};
-inline constexpr platform::Point kBare{240, 20};
-inline constexpr platform::Point kStatus{372, 94};
-inline constexpr platform::Point kCaixa1{39, 323};
-}  // namespace spots
 
 struct PendingEvent {
   enum class Kind { Move, Press, Release, Click, Tick, Close } kind;
