@@ -1,6 +1,8 @@
 #include "pack/run_pack.hpp"
 
 #include <exception>
+#include <future>
+#include <memory>
 
 #include "pack/brelmo_window.hpp"
 #include "platform/host/sdl_host.hpp"
@@ -10,8 +12,14 @@ namespace brelmo::pack {
 int RunPack(const catalogue::PackDefinition& pack) {
   try {
     platform::SdlHost host;
-    BrelmoWindow window(pack, &platform::BindSystemSoundService, host);
-    host.Open(window.form());
+    // The window's fonts, pictures and database connections are made while
+    // SDL connects to the display: together they are most of the start-up.
+    auto building = std::async(std::launch::async, [&] {
+      return std::make_unique<BrelmoWindow>(pack, &platform::BindSystemSoundService, host);
+    });
+    host.ConnectDisplay();
+    std::unique_ptr<BrelmoWindow> window = building.get();
+    host.Open(window->form());
     return host.Run();
   } catch (const platform::ProgramEnd&) {
     return 0;

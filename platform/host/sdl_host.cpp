@@ -66,6 +66,7 @@ void SetToolWindowDecorations(SDL_Window* window) {
 }  // namespace
 
 struct SdlHost::Impl {
+  bool video = false;
   Form* form = nullptr;
   SDL_Window* window = nullptr;
   Picture canvas;
@@ -159,7 +160,9 @@ struct SdlHost::Impl {
   }
 };
 
-SdlHost::SdlHost() : impl_(std::make_unique<Impl>()) {
+SdlHost::SdlHost() : impl_(std::make_unique<Impl>()) {}
+
+void SdlHost::ConnectDisplay() {
   // A real shared-memory framebuffer, not an OpenGL renderer that re-creates the window.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The click that focuses the window counts, as on Windows.
@@ -173,16 +176,18 @@ SdlHost::SdlHost() : impl_(std::make_unique<Impl>()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw PlatformError("no display to show the window on (is DISPLAY set?)");
   }
+  impl_->video = true;
 }
 
 SdlHost::~SdlHost() {
   impl_->drag_cursors.clear();
   if (impl_->window != nullptr) SDL_DestroyWindow(impl_->window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (impl_->video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlHost::Open(Form& form) {
   Impl& m = *impl_;
+  if (!m.video) ConnectDisplay();
   m.form = &form;
   const FormSettings& s = form.settings();
   Uint32 flags = SDL_WINDOW_HIDDEN;

@@ -14,11 +14,14 @@ namespace brelmo::platform {
 
 class SdlHost : public EventPump {
  public:
-  // Starts SDL's video; throws PlatformError when there is no display.
   SdlHost();
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
+
+  // Starts SDL's video; throws PlatformError when there is no display. It
+  // touches nothing a form uses, so a form may be built meanwhile.
+  void ConnectDisplay();
 
   // Creates the window for `form` at its place, hidden, then shows it with its
   // first frame. The form must outlive the host.
