@@ -25,6 +25,9 @@ long ResidentKilobytes() {
 }
 
 TEST(LongRun, AHundredThousandTicksKeepTheMemoryFlat) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine; its leak check covers this build";
+#endif
   testing::TempFolder folder;
   testing::HeadlessPack pack(5, folder.path());
   pack.Drag(testing::spots::kPackage, testing::spots::kCircle);
