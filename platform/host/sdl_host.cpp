@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/error.hpp"
+#include "platform/form/timer_schedule.hpp"
 
 namespace brelmo::platform {
 namespace {
@@ -70,11 +71,7 @@ struct SdlHost::Impl {
   Form* form = nullptr;
   SDL_Window* window = nullptr;
   Picture canvas;
-  struct TimerBeat {
-    Timer* timer;
-    Uint64 next;
-  };
-  std::vector<TimerBeat> beats;
+  TimerSchedule timers;
   std::map<const PictureBox*, CursorPtr> drag_cursors;
   const PictureBox* cursor_for = nullptr;
 
@@ -99,25 +96,6 @@ struct SdlHost::Impl {
         break;
     }
     UpdateCursor();
-  }
-
-  // At most one tick per timer, however late: missed beats are dropped.
-  void FireDueTimers() {
-    const Uint64 now = SDL_GetTicks64();
-    for (TimerBeat& beat : beats) {
-      if (!beat.timer->enabled() || now < beat.next) continue;
-      const Uint64 interval = static_cast<Uint64>(beat.timer->interval_ms());
-      while (beat.next <= now) beat.next += interval;
-      if (beat.timer->on_tick) beat.timer->on_tick();
-    }
-  }
-
-  Uint32 MillisecondsToNextBeat() const {
-    const Uint64 now = SDL_GetTicks64();
-    Uint64 wait = 1000;
-    for (const TimerBeat& beat : beats)
-      if (beat.timer->enabled()) wait = std::min(wait, beat.next > now ? beat.next - now : 0);
-    return static_cast<Uint32>(wait);
   }
 
   void UpdateCursor() {
@@ -155,7 +133,7 @@ struct SdlHost::Impl {
   void PumpOnce() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Dispatch(e);
-    FireDueTimers();
+    timers.FireDue(SDL_GetTicks64());
     Present();
   }
 };
@@ -201,8 +179,7 @@ void SdlHost::Open(Form& form) {
   if (s.tool_window) SetToolWindowDecorations(m.window);
   m.canvas = Picture(s.client_width, s.client_height);
 
-  const Uint64 now = SDL_GetTicks64();
-  for (Timer* t : form.timers()) m.beats.push_back({t, now + static_cast<Uint64>(t->interval_ms())});
+  m.timers.Start(form.timers(), SDL_GetTicks64());
 
   SDL_ShowWindow(m.window);
   form.Invalidate(form.client_rect());
@@ -214,7 +191,7 @@ int SdlHost::Run() {
   try {
     for (;;) {
       SDL_Event e;
-      if (SDL_WaitEventTimeout(&e, static_cast<int>(m.MillisecondsToNextBeat())) != 0) m.Dispatch(e);
+      if (SDL_WaitEventTimeout(&e, static_cast<int>(m.timers.WaitFrom(SDL_GetTicks64()))) != 0) m.Dispatch(e);
       m.PumpOnce();
     }
   } catch (const ProgramEnd&) {
