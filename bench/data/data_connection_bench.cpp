@@ -152,11 +152,66 @@ void StraightSqlite(benchmark::State& state, int size) {
   sqlite3_close_v2(db);
 }
 
+// The same edit in the same steps as the layer takes them, written straight
+// on the C API: the index choice reads the schema version, the seek runs before
+// the edit takes its lock (the pack holds no lock between operations), and the
+// edit checks under the lock that the record is still there. Against this the
+// layer's own cost shows; against StraightSqlite, the cost of those steps.
+void SameStepsStraight(benchmark::State& state, int size) {
+  const fs::path file = TheFixtures().Folder(size) / "qelmar7.zdb";
+  sqlite3* db = nullptr;
+  Check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), db, "open");
+  sqlite3_busy_timeout(db, 200);
+  sqlite3_stmt* version = nullptr;
+  sqlite3_stmt* seek = nullptr;
+  sqlite3_stmt* exists = nullptr;
+  sqlite3_stmt* update = nullptr;
+  Check(sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &version, nullptr), db, "prepare");
+  Check(sqlite3_prepare_v2(db,
+                           "SELECT rowid FROM Contratados INDEXED BY IndProf WHERE Profissao = ?1 COLLATE NOCASE "
+                           "ORDER BY Profissao COLLATE NOCASE, rowid LIMIT 1",
+                           -1, &seek, nullptr),
+        db, "prepare");
+  Check(sqlite3_prepare_v2(db, "SELECT 1 FROM Contratados WHERE rowid = ?1", -1, &exists, nullptr), db, "prepare");
+  Check(sqlite3_prepare_v2(db, "UPDATE Contratados SET Saude = ?1 WHERE rowid = ?2", -1, &update, nullptr), db,
+        "prepare");
+  const std::vector<std::string> keys = KeysFor(size);
+  std::size_t next = 0;
+  int value = 100;
+  for (auto _ : state) {
+    sqlite3_step(version);
+    sqlite3_reset(version);
+    const std::string& key = keys[next++ % keys.size()];
+    sqlite3_bind_text(seek, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (sqlite3_step(seek) != SQLITE_ROW) state.SkipWithError("no match");
+    const sqlite3_int64 rowid = sqlite3_column_int64(seek, 0);
+    sqlite3_reset(seek);
+    Check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
+    sqlite3_bind_int64(exists, 1, rowid);
+    if (sqlite3_step(exists) != SQLITE_ROW) state.SkipWithError("the record went");
+    sqlite3_reset(exists);
+    sqlite3_bind_int(update, 1, value);
+    sqlite3_bind_int64(update, 2, rowid);
+    Check(sqlite3_step(update), db, "update");
+    sqlite3_reset(update);
+    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+    value = value == 100 ? 99 : 100;
+  }
+  sqlite3_finalize(version);
+  sqlite3_finalize(seek);
+  sqlite3_finalize(exists);
+  sqlite3_finalize(update);
+  sqlite3_close_v2(db);
+}
+
 // Registered pair by pair so that each size's two runs stand side by side.
 [[maybe_unused]] const bool kRegistered = [] {
   for (int size : kSizes) {
     benchmark::RegisterBenchmark(("SeekEditSave/DataConnection/" + std::to_string(size)).c_str(), ThroughDataConnection,
                                  size)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("SeekEditSave/SameStepsStraight/" + std::to_string(size)).c_str(),
+                                 SameStepsStraight, size)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("SeekEditSave/StraightSqlite/" + std::to_string(size)).c_str(), StraightSqlite, size)
         ->Unit(benchmark::kMicrosecond);
