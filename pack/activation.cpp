@@ -40,10 +40,11 @@ void BrelmoWindow::Usar_Click() {
 
 void BrelmoWindow::ApplyItem(const catalogue::ItemDefinition& item, bool& failed) {
   DataControl* data = FindConnection(item.connection());
-  auto record_set = [&]() -> platform::RecordSet& {
+  auto connection = [&]() -> platform::DataConnection& {
     if (data == nullptr) throw platform::DataError("the window holds no such data connection");
-    return data->connection().CurrentRecordSet();
+    return data->connection();
   };
+  auto record_set = [&]() -> platform::RecordSet& { return connection().CurrentRecordSet(); };
   if (!Trapped(failed, [&] { record_set().SetCurrentIndex(item.index_name()); })) return;
   if (!Trapped(failed, [&] { record_set().SeekKey("=", item.key); })) return;
   bool no_match = false;
@@ -55,10 +56,7 @@ void BrelmoWindow::ApplyItem(const catalogue::ItemDefinition& item, bool& failed
   Trapped(failed, [&] { record_set().BeginEdit(); });
   for (const catalogue::FieldAssignment& a : item.assignments())
     Trapped(failed, [&] { record_set().SetFieldValue(a.field, ValueOf(a)); });
-  Trapped(failed, [&] {
-    if (data == nullptr) throw platform::DataError("the window holds no such data connection");
-    data->connection().SaveRecord();
-  });
+  Trapped(failed, [&] { connection().SaveRecord(); });
   Label4.set_caption(std::string(item.success_text));
 }
 

@@ -118,6 +118,22 @@ void ThroughDataConnection(benchmark::State& state, int size) {
   fs::current_path(previous);
 }
 
+// The two straight edits' common steps: the seek's first match and the update.
+sqlite3_int64 SeekFirst(benchmark::State& state, sqlite3_stmt* seek, const std::string& key) {
+  sqlite3_bind_text(seek, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (sqlite3_step(seek) != SQLITE_ROW) state.SkipWithError("no match");
+  const sqlite3_int64 rowid = sqlite3_column_int64(seek, 0);
+  sqlite3_reset(seek);
+  return rowid;
+}
+
+void UpdateHealth(sqlite3* db, sqlite3_stmt* update, int value, sqlite3_int64 rowid) {
+  sqlite3_bind_int(update, 1, value);
+  sqlite3_bind_int64(update, 2, rowid);
+  Check(sqlite3_step(update), db, "update");
+  sqlite3_reset(update);
+}
+
 void StraightSqlite(benchmark::State& state, int size) {
   const fs::path file = TheFixtures().Folder(size) / "qelmar7.zdb";
   sqlite3* db = nullptr;
@@ -135,15 +151,7 @@ void StraightSqlite(benchmark::State& state, int size) {
   int value = 100;
   for (auto _ : state) {
     Check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
-    const std::string& key = keys[next++ % keys.size()];
-    sqlite3_bind_text(seek, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (sqlite3_step(seek) != SQLITE_ROW) state.SkipWithError("no match");
-    const sqlite3_int64 rowid = sqlite3_column_int64(seek, 0);
-    sqlite3_reset(seek);
-    sqlite3_bind_int(update, 1, value);
-    sqlite3_bind_int64(update, 2, rowid);
-    Check(sqlite3_step(update), db, "update");
-    sqlite3_reset(update);
+    UpdateHealth(db, update, value, SeekFirst(state, seek, keys[next++ % keys.size()]));
     Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
     value = value == 100 ? 99 : 100;
   }
@@ -181,19 +189,12 @@ void SameStepsStraight(benchmark::State& state, int size) {
   for (auto _ : state) {
     sqlite3_step(version);
     sqlite3_reset(version);
-    const std::string& key = keys[next++ % keys.size()];
-    sqlite3_bind_text(seek, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (sqlite3_step(seek) != SQLITE_ROW) state.SkipWithError("no match");
-    const sqlite3_int64 rowid = sqlite3_column_int64(seek, 0);
-    sqlite3_reset(seek);
+    const sqlite3_int64 rowid = SeekFirst(state, seek, keys[next++ % keys.size()]);
     Check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
     sqlite3_bind_int64(exists, 1, rowid);
     if (sqlite3_step(exists) != SQLITE_ROW) state.SkipWithError("the record went");
     sqlite3_reset(exists);
-    sqlite3_bind_int(update, 1, value);
-    sqlite3_bind_int64(update, 2, rowid);
-    Check(sqlite3_step(update), db, "update");
-    sqlite3_reset(update);
+    UpdateHealth(db, update, value, rowid);
     Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
     value = value == 100 ? 99 : 100;
   }

@@ -12,15 +12,6 @@
 namespace brelmo {
 namespace {
 
-class Forward : public platform::SoundService {
- public:
-  explicit Forward(testing::RecordingSoundService& to) : to_(to) {}
-  bool PlayWaveImage(std::span<const std::uint8_t> image) override { return to_.PlayWaveImage(image); }
-
- private:
-  testing::RecordingSoundService& to_;
-};
-
 // Pending events as plain callbacks, run by the module's pump step.
 class ScriptedPump : public platform::EventPump {
  public:
@@ -46,7 +37,7 @@ class SoundModuleTest : public ::testing::Test {
   int binds = 0;
   pack::SoundModule module{[this] {
                              ++binds;
-                             return std::make_unique<Forward>(service);
+                             return std::make_unique<testing::ForwardingSound>(service);
                            },
                            pump};
 };

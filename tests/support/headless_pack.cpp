@@ -6,19 +6,6 @@
 #include "tests/support/temp_folder.hpp"
 
 namespace brelmo::testing {
-namespace {
-
-// The window owns its bound service; this one forwards to the test's recorder.
-class ForwardingSound : public platform::SoundService {
- public:
-  explicit ForwardingSound(RecordingSoundService& to) : to_(to) {}
-  bool PlayWaveImage(std::span<const std::uint8_t> image) override { return to_.PlayWaveImage(image); }
-
- private:
-  RecordingSoundService& to_;
-};
-
-}  // namespace
 
 HeadlessPack::HeadlessPack(int pack_number, const std::filesystem::path& game_folder)
     : HeadlessPack(catalogue::PackDefinitionFor(pack_number), game_folder) {}

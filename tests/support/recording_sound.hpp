@@ -30,4 +30,15 @@ class RecordingSoundService : public platform::SoundService {
   bool accept = true;
 };
 
+// What a window binds in a test: it owns its sound service, so this one
+// passes every sound on to a recorder the test keeps.
+class ForwardingSound : public platform::SoundService {
+ public:
+  explicit ForwardingSound(RecordingSoundService& to) : to_(to) {}
+  bool PlayWaveImage(std::span<const std::uint8_t> image) override { return to_.PlayWaveImage(image); }
+
+ private:
+  RecordingSoundService& to_;
+};
+
 }  // namespace brelmo::testing
