@@ -12,14 +12,22 @@ namespace brelmo::pack {
 int RunPack(const catalogue::PackDefinition& pack) {
   try {
     platform::SdlHost host;
-    // The window's fonts, pictures and database connections are made while
-    // SDL connects to the display: together they are most of the start-up.
+    // The window's fonts, pictures, database connections and first frame are
+    // made while SDL connects to the display: together they are most of the
+    // start-up.
+    struct Built {
+      std::unique_ptr<BrelmoWindow> window;
+      platform::Picture first_frame;
+    };
     auto building = std::async(std::launch::async, [&] {
-      return std::make_unique<BrelmoWindow>(pack, &platform::BindSystemSoundService, host);
+      Built built{std::make_unique<BrelmoWindow>(pack, &platform::BindSystemSoundService, host), {}};
+      built.first_frame = platform::SdlHost::PaintFirstFrame(built.window->form());
+      return built;
     });
     host.ConnectDisplay();
-    std::unique_ptr<BrelmoWindow> window = building.get();
-    host.Open(window->form());
+    Built built = building.get();
+    std::unique_ptr<BrelmoWindow> window = std::move(built.window);
+    host.Open(window->form(), std::move(built.first_frame));
     return host.Run();
   } catch (const platform::ProgramEnd&) {
     return 0;

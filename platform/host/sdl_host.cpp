@@ -119,6 +119,11 @@ struct SdlHost::Impl {
     const Rect dirty = form->TakeDirty();
     if (dirty.empty()) return;
     form->Paint(canvas, dirty);
+    Show(dirty);
+  }
+
+  // Puts `dirty` of the canvas on the screen.
+  void Show(Rect dirty) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr) Fail("cannot get the window surface");
     const Rect area = dirty.intersect({0, 0, surface->w, surface->h});
@@ -163,7 +168,14 @@ SdlHost::~SdlHost() {
   if (impl_->video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlHost::Open(Form& form) {
+Picture SdlHost::PaintFirstFrame(Form& form) {
+  Picture frame(form.settings().client_width, form.settings().client_height);
+  form.TakeDirty();
+  form.Paint(frame, form.client_rect());
+  return frame;
+}
+
+void SdlHost::Open(Form& form, Picture first_frame) {
   Impl& m = *impl_;
   if (!m.video) ConnectDisplay();
   m.form = &form;
@@ -177,13 +189,14 @@ void SdlHost::Open(Form& form) {
   SDL_SetWindowMaximumSize(m.window, s.client_width, s.client_height);
   if (s.icon) SDL_SetWindowIcon(m.window, BorrowSurface(*s.icon).get());
   if (s.tool_window) SetToolWindowDecorations(m.window);
-  m.canvas = Picture(s.client_width, s.client_height);
+  if (first_frame.width() != s.client_width || first_frame.height() != s.client_height)
+    first_frame = PaintFirstFrame(form);
+  m.canvas = std::move(first_frame);
 
   m.timers.Start(form.timers(), SDL_GetTicks64());
 
   SDL_ShowWindow(m.window);
-  form.Invalidate(form.client_rect());
-  m.Present();
+  m.Show(form.client_rect());
 }
 
 int SdlHost::Run() {

@@ -23,9 +23,14 @@ class SdlHost : public EventPump {
   // touches nothing a form uses, so a form may be built meanwhile.
   void ConnectDisplay();
 
+  // The form's whole client area, painted for Open. It needs no display, so
+  // it may run while ConnectDisplay does.
+  static Picture PaintFirstFrame(Form& form);
+
   // Creates the window for `form` at its place, hidden, then shows it with its
-  // first frame. The form must outlive the host.
-  void Open(Form& form);
+  // first frame: `first_frame` from PaintFirstFrame, or painted now when empty.
+  // The form must outlive the host.
+  void Open(Form& form, Picture first_frame = {});
 
   // The event loop: blocks between events and timer beats, until the window is
   // closed or a handler ends the program. Returns the exit status.

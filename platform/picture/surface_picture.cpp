@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <climits>
-#include <cstring>
 #include <string>
 
 #include "platform/error.hpp"
@@ -44,14 +43,18 @@ SurfacePtr DecodeBitmapFile(std::span<const std::uint8_t> file) {
 
 Picture PictureFromSurface(SDL_Surface* surface) {
   // ARGB8888 is a packed format: each pixel is one native 0xAARRGGBB word, as ours.
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb) SdlFailure("cannot convert a decoded bitmap");
-  Picture picture(argb->w, argb->h);
-  SurfaceLock lock(argb.get());
-  const auto* rows = static_cast<const std::uint8_t*>(argb->pixels);
-  for (int y = 0; y < argb->h; ++y)
-    std::memcpy(picture.row(y), rows + static_cast<std::size_t>(y) * argb->pitch,
-                static_cast<std::size_t>(argb->w) * sizeof(Argb));
+  if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+    // SDL converts palette images only surface to surface.
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) SdlFailure("cannot convert a decoded bitmap");
+    return PictureFromSurface(argb.get());
+  }
+  // Straight into the picture: a large bitmap is not copied twice.
+  Picture picture(surface->w, surface->h);
+  SurfaceLock lock(surface);
+  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                        SDL_PIXELFORMAT_ARGB8888, picture.row(0), surface->w * static_cast<int>(sizeof(Argb))) != 0)
+    SdlFailure("cannot convert a decoded bitmap");
   return picture;
 }
 
