@@ -1,12 +1,15 @@
 /* Preloaded into a program to time its start-up: the first frame that reaches
- * a shown window ends the process at once, so the time to the first frame on
- * screen is the process's whole run time. Frames drawn while the window is
- * still hidden do not count: nobody has seen them. */
+ * a shown window ends the process at once. The wall-clock time of that frame
+ * (nanoseconds since the epoch) goes to the file BRELMO_FIRST_FRAME_TIME names,
+ * so the program's tear-down is not counted as start-up. Frames drawn while
+ * the window is still hidden do not count: nobody has seen them. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <time.h>
 #include <unistd.h>
 
 typedef struct SDL_Window SDL_Window;
@@ -30,7 +33,16 @@ static void exit_if_seen(SDL_Window *window, int result) {
   uint32_t (*get_flags)(SDL_Window *);
   next_symbol("SDL_GetWindowFlags", &get_flags);
   uint32_t flags = get_flags(window);
-  if (result == 0 && (flags & kShown) && !(flags & kHidden)) _exit(0);
+  if (result != 0 || !(flags & kShown) || (flags & kHidden)) return;
+  struct timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  const char *path = getenv("BRELMO_FIRST_FRAME_TIME");
+  FILE *out = path != NULL ? fopen(path, "w") : NULL;
+  if (out != NULL) {
+    fprintf(out, "%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+    fclose(out);
+  }
+  _exit(0);
 }
 
 int SDL_UpdateWindowSurface(SDL_Window *window) {

@@ -55,16 +55,18 @@ export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 xdotool mousemove 1010 750
 
-# Microseconds from start to the first frame on a shown window (the shim ends the process there).
+# Microseconds from start to the first frame on a shown window (the shim
+# notes the frame's time and ends the process there).
 first_frame_us() {
-  local start end
+  local start frame
+  rm -f "$work/frame"
   start=$(date +%s%N)
-  if ! (cd "$game" && LD_PRELOAD="$shim" timeout 10 "$1" >/dev/null 2>&1); then
+  if ! (cd "$game" && BRELMO_FIRST_FRAME_TIME="$work/frame" LD_PRELOAD="$shim" timeout 10 "$1" >/dev/null 2>&1) ||
+    ! read -r frame <"$work/frame"; then
     echo "run.sh: $1 showed no frame within 10 s" >&2
     return 1
   fi
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000))
+  echo $(((frame - start) / 1000))
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

@@ -28,9 +28,9 @@ class SdlHost : public EventPump {
   static Picture PaintFirstFrame(Form& form);
 
   // Creates the window for `form` at its place, hidden, then shows it with its
-  // first frame: `first_frame` from PaintFirstFrame, or painted now when empty.
+  // first frame, from PaintFirstFrame (painted again if it does not fit).
   // The form must outlive the host.
-  void Open(Form& form, Picture first_frame = {});
+  void Open(Form& form, Picture first_frame);
 
   // The event loop: blocks between events and timer beats, until the window is
   // closed or a handler ends the program. Returns the exit status.

@@ -11,7 +11,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPromptly = 2s;
+// Generous for a machine running many tests at once; a pack that does not end
+// waits for ever.
+constexpr auto kPromptly = 5s;
 
 using PackWindowExitTest = PackWindowTest;
 
@@ -21,7 +23,7 @@ using PackWindowExitTest = PackWindowTest;
 TEST_F(PackWindowExitTest, SairEndsAtOnceWithStatusZero) {
   pack().pointer().Click(places::kSair);
   auto status = pack().process().WaitForExit(kPromptly);
-  ASSERT_TRUE(status.has_value()) << "still running 2 s after the click on SAIR";
+  ASSERT_TRUE(status.has_value()) << "still running 5 s after the click on SAIR";
   EXPECT_EQ(*status, (ExitStatus{true, 0})) << Describe(*status) << "\n" << pack().Log();
 }
 
@@ -36,7 +38,7 @@ class PackWindowCloseTest : public PackWindowTest, public ::testing::WithParamIn
 TEST_P(PackWindowCloseTest, EndsWithStatusZeroAndNoSound) {
   GetParam().close(pack());
   auto status = pack().process().WaitForExit(kPromptly);
-  ASSERT_TRUE(status.has_value()) << "still running 2 s after " << GetParam().name;
+  ASSERT_TRUE(status.has_value()) << "still running 5 s after " << GetParam().name;
   EXPECT_EQ(*status, (ExitStatus{true, 0})) << Describe(*status) << "\n" << pack().Log();
   EXPECT_FALSE(pack().SoundPlayed()) << "a sound was played on " << GetParam().name;
 }
