@@ -1,11 +1,34 @@
 // The floor a pack's start-up is measured against: a window opened the way a
 // pack opens its own (same place, size, kind and software surface), filled
 // once and shown, then waiting for the player to close it.
+//
+// Built a second time with BRELMO_FLOOR_IDLE_THREAD: the same window with one
+// thread that only sleeps, started first. It shows what having a second
+// thread at all costs SDL's start-up (the pack builds its window on one).
 #include <SDL.h>
 
 #include <cstdio>
 
+#ifdef BRELMO_FLOOR_IDLE_THREAD
+#include <pthread.h>
+#include <unistd.h>
+
+namespace {
+void* SleepForEver(void*) {
+  for (;;) pause();
+}
+}  // namespace
+#endif
+
 int main() {
+#ifdef BRELMO_FLOOR_IDLE_THREAD
+  pthread_t sleeper;
+  if (pthread_create(&sleeper, nullptr, SleepForEver, nullptr) != 0) {
+    std::fprintf(stderr, "pthread_create failed\n");
+    return 1;
+  }
+  pthread_detach(sleeper);
+#endif
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());

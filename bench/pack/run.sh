@@ -19,13 +19,15 @@ build=${BRELMO_BUILD_DIR:-$root/build}
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRELMO_WERROR=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" \
-  --target "Brelmo$nn" brelmo_sample_db brelmo_minimal_window brelmo_first_frame_exit >/dev/null
+  --target "Brelmo$nn" brelmo_sample_db brelmo_minimal_window brelmo_minimal_window_idle_thread \
+  brelmo_first_frame_exit >/dev/null
 
 pack="$build/pack/Brelmo$nn"
 minimal=$(find "$build/bench/pack" -type f -name brelmo_minimal_window -print -quit)
+threaded=$(find "$build/bench/pack" -type f -name brelmo_minimal_window_idle_thread -print -quit)
 shim=$(find "$build/bench/pack" -type f -name '*brelmo_first_frame_exit.so' -print -quit)
 sample_db=$(find "$build" -type f -name brelmo_sample_db -perm -u+x -print -quit)
-for f in "$pack" "$minimal" "$shim" "$sample_db"; do
+for f in "$pack" "$minimal" "$threaded" "$shim" "$sample_db"; do
   [[ -n $f && -e $f ]] || { echo "run.sh: a benchmark program was not built" >&2; exit 1; }
 done
 
@@ -71,21 +73,20 @@ first_frame_us() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-echo "Start-up: $runs runs of each, alternating, on $DISPLAY ..." >&2
-first_frame_us "$minimal" >/dev/null   # warm the caches for both
-first_frame_us "$pack" >/dev/null
-pack_times=() minimal_times=()
+echo "Start-up: $runs runs of each, in turn, on $DISPLAY ..." >&2
+programs=("$minimal" "$threaded" "$pack")
+for p in "${programs[@]}"; do first_frame_us "$p" >/dev/null; done   # warm the caches
+declare -A times=()
 for ((i = 0; i < runs; i++)); do
-  if ((i % 2 == 0)); then
-    minimal_times+=("$(first_frame_us "$minimal")")
-    pack_times+=("$(first_frame_us "$pack")")
-  else
-    pack_times+=("$(first_frame_us "$pack")")
-    minimal_times+=("$(first_frame_us "$minimal")")
-  fi
+  for ((k = 0; k < 3; k++)); do   # each run starts with the next program
+    p=${programs[$(((i + k) % 3))]}
+    times[$p]+="$(first_frame_us "$p") "
+  done
 done
-pack_start=$(printf '%s\n' "${pack_times[@]}" | median)
-minimal_start=$(printf '%s\n' "${minimal_times[@]}" | median)
+start_median() { printf '%s\n' ${times[$1]} | median; }
+pack_start=$(start_median "$pack")
+minimal_start=$(start_median "$minimal")
+threaded_start=$(start_median "$threaded")
 
 # utime + stime of a process, in clock ticks (fields 14 and 15; the name may hold spaces).
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
@@ -134,6 +135,9 @@ printf '%-34s %12s %12s %10s %8s %6s\n' "measure" "Brelmo$nn" "floor" "ratio" "t
 printf '%-34s %12.1f %12.1f %10s %8s %6s\n' "first frame, median of $runs (ms)" \
   "$(awk -v v="$pack_start" 'BEGIN { print v / 1000 }')" "$(awk -v v="$minimal_start" 'BEGIN { print v / 1000 }')" \
   "${ratio}x" "<=1.2x" "$(verdict "$ratio" 1.2)"
+printf '%-34s %12s %12.1f %10s %8s %6s\n' "floor with an idle thread (ms)" "-" \
+  "$(awk -v v="$threaded_start" 'BEGIN { print v / 1000 }')" \
+  "$(awk -v a="$threaded_start" -v b="$minimal_start" 'BEGIN { printf "%.2fx", a / b }')" "-" "-"
 printf '%-34s %12s %12s %10s %8s %6s\n' "CPU waiting for the player (%)" "$pack_idle" "$minimal_idle" "-" "<0.5" \
   "$(verdict "$pack_idle" 0.499)"
 printf '%-34s %12s %12s %10s %8s %6s\n' "CPU while the capsule turns (%)" "$pack_turning" "-" "-" "<1" \
