@@ -26,8 +26,7 @@ int RunPack(const catalogue::PackDefinition& pack) {
     });
     host.ConnectDisplay();
     Built built = building.get();
-    std::unique_ptr<BrelmoWindow> window = std::move(built.window);
-    host.Open(window->form(), std::move(built.first_frame));
+    host.Open(built.window->form(), std::move(built.first_frame));
     return host.Run();
   } catch (const platform::ProgramEnd&) {
     return 0;

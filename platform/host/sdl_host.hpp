@@ -29,7 +29,7 @@ class SdlHost : public EventPump {
 
   // Creates the window for `form` at its place, hidden, then shows it with its
   // first frame, from PaintFirstFrame (painted again if it does not fit).
-  // The form must outlive the host.
+  // The form must stay until Run returns.
   void Open(Form& form, Picture first_frame);
 
   // The event loop: blocks between events and timer beats, until the window is

@@ -6,7 +6,6 @@
 #include <ostream>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,13 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::DataConnection;
 using Steps = std::vector<std::string>;
-
-std::vector<std::string> FolderEntries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(SampleDatabase, HasTheGamesTablesWithCaseBlindIndexes) {
   GameFolder folder;

@@ -43,7 +43,7 @@ TEST_P(ActivationFailureTest, ShowsTheErrorTextAndWritesNothing) {
   Click(spots::kActivar);
   ASSERT_EQ(twin().window().Label4.caption(), kErrorText);
   EXPECT_TRUE(ShowsTwin("error", 4s)) << "no error text within 4 s of the click";
-  EXPECT_EQ(FolderContents(game_folder()), files);
+  EXPECT_EQ(testing::FolderEntries(game_folder()), files);
 
   if (game) game->Release();
   if (has_file) {
@@ -52,7 +52,7 @@ TEST_P(ActivationFailureTest, ShowsTheErrorTextAndWritesNothing) {
   }
   Click(spots::kSair);
   EXPECT_TRUE(EndsWithStatusZero(2s));
-  EXPECT_EQ(FolderContents(game_folder()), files) << "after the pack ended";
+  EXPECT_EQ(testing::FolderEntries(game_folder()), files) << "after the pack ended";
   if (has_file) {
     EXPECT_EQ(Snapshot(game_file()), before) << "after the pack ended";
   }

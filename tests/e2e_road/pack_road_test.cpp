@@ -40,7 +40,7 @@ TEST_P(PackRoadTest, ActivarAppliesTheItemAndSairEnds) {
 
   Click(spots::kSair);
   EXPECT_TRUE(EndsWithStatusZero(2s));
-  EXPECT_EQ(FolderContents(game_folder()), std::vector<std::string>{"qelmar7.zdb"});
+  EXPECT_EQ(testing::FolderEntries(game_folder()), std::vector<std::string>{"qelmar7.zdb"});
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPacks, PackRoadTest, ::testing::Range(1, 23), [](const auto& info) {

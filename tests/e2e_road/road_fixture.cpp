@@ -1,6 +1,5 @@
 #include "tests/e2e_road/road_fixture.hpp"
 
-#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -47,13 +46,6 @@ const catalogue::ItemDefinition& LiveItem(const catalogue::PackDefinition& pack)
       series != nullptr ? catalogue::ItemForSlot(*series, static_cast<std::int16_t>(pack.live_slot)) : nullptr;
   if (item == nullptr) throw std::logic_error("the pack's slot holds no item");
   return *item;
-}
-
-std::vector<std::string> FolderContents(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 void RoadTest::Start(int pack_number, Game real, Game twin) {

@@ -34,8 +34,6 @@ inline constexpr platform::Rect kCapsuleArea{0, 0, 180, 145};
 enum class Game { kFreshSample, kNoDatabase };
 
 const catalogue::ItemDefinition& LiveItem(const catalogue::PackDefinition& pack);
-// The names in `folder`, sorted.
-std::vector<std::string> FolderContents(const std::filesystem::path& folder);
 
 class RoadTest : public ::testing::Test {
  protected:

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace brelmo::testing {
 
@@ -19,6 +21,9 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The names of the entries in `folder`, sorted.
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
 
 // Makes `folder` the current folder for its lifetime (the packs find the
 // game's database in the current folder), and restores the one before.
